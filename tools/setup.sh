@@ -69,22 +69,9 @@ case "$mode" in
     trap 'rm -rf "$runtime"' EXIT
     cmake --build --preset default
     failed=0
-    # Three tests at a time on two cores: the window and session tests spend
-    # much of their time waiting for a display, a window or the spreadsheet.
-    # Includes the fuzz.* tests: libFuzzer targets built with clang and run
-    # briefly on their seed corpus (tests/fuzz/run.sh).
-    (cd build && ctest --output-on-failure -j3) || failed=1
-    cat build/fuzz/logs/*.summary 2>/dev/null || true
-
-    # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer:
-    # any report aborts the test that caused it. Benchmarks are left out. clang
-    # at -O0 builds it in a quarter of the time GCC at -O1 takes, and compiling
-    # the code with a second compiler catches what one of them lets pass.
-    cmake --preset asan >/dev/null
-    cmake --build --preset asan
 
     # The tests whose code shares work with a helper thread are built with
-    # ThreadSanitizer and run meanwhile, at a lower priority: the suite's
+    # ThreadSanitizer and run beside the rest, at a lower priority: the
     # window and session tests leave part of the two cores idle while they
     # wait. Any data race fails them.
     thread_tests=(two_threads_test large_lists_test list_file_test entry_lines_test statistics_test analysis_test
@@ -98,6 +85,19 @@ case "$mode" in
     ) >build-tsan/run.log 2>&1 &
     thread_run=$!
 
+    # Three tests at a time on two cores: the window and session tests spend
+    # much of their time waiting for a display, a window or the spreadsheet.
+    # Includes the fuzz.* tests: libFuzzer targets built with clang and run
+    # briefly on their seed corpus (tests/fuzz/run.sh).
+    (cd build && ctest --output-on-failure -j3) || failed=1
+    cat build/fuzz/logs/*.summary 2>/dev/null || true
+
+    # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer:
+    # any report aborts the test that caused it. Benchmarks are left out. clang
+    # builds it in a quarter of the time GCC takes, and compiling the code with
+    # a second compiler catches what one of them lets pass.
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan
     (
       export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
       export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
