@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -552,9 +553,30 @@ namespace {
 using memtest::ResetPeakRss;
 using memtest::StatusKb;
 
+// A folder on a memory file system where there is one (/dev/shm): reading
+// a sparse file's hole there copies a shared zero page, where a disk's file
+// system fills a fresh page cache page for every 4 KiB of it, which on a
+// virtual machine whose host takes back freed memory costs seconds a
+// gigabyte. The reader sees the same bytes either way.
+std::string HoleFolder(const TempTree& tree) {
+  struct statfs fs {};
+  if (::statfs("/dev/shm", &fs) == 0 && fs.f_type == 0x01021994 /* TMPFS_MAGIC */ && ::access("/dev/shm", W_OK) == 0)
+    return "/dev/shm";
+  return tree.Path(".");
+}
+
 TEST(HostileListFile, AGigabyteWithoutALineEndAddsNothingInBoundedMemory) {
   TempTree tree;
-  const std::string path = tree.Path("sparse.txt");
+  std::string path = HoleFolder(tree) + "/tallowmere-sparse-XXXXXX";
+  {
+    const int fd = ::mkstemp(path.data());
+    ASSERT_GE(fd, 0) << path;
+    ::close(fd);
+  }
+  struct Remove {
+    std::string path;
+    ~Remove() { ::unlink(path.c_str()); }
+  } const removed{path};
   constexpr off_t kSize = off_t{1} << 30;
   {
     const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
