@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <exception>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,10 +93,48 @@ void AddMedianInterval(RowAdder& add, const DataSet& data, double level) {
   add.Add(FigureRowLabel(kMedianCoverageLabel, level, sep), [&] { return interval.coverage; });
 }
 
-void AddRobust(RowAdder& add, const DataSet& data, const RowChoices& choices) {
+// The geometric mean takes a logarithm of every number, as long as the
+// other robust rows together: on a large data set the engine's helper works
+// it out while this thread takes those, and its row then goes first, where
+// it always stands. A failure is kept for its row, which shows it as when
+// worked out there.
+class GeometricAside {
+ public:
+  explicit GeometricAside(std::span<const double> numbers) : numbers_(numbers) {}
+  // Runs `others` on this thread, meanwhile the geometric mean on the helper
+  // where the data set is large enough to share.
+  template <class Others>
+  void Beside(const DataSet& data, Others others) {
+    if (numbers_.size() < kShared) {
+      Work();
+      others();
+      return;
+    }
+    const std::function<void(std::size_t)> task = [this](std::size_t) { Work(); };
+    data.Helper().Run(1, task, others);
+  }
+  stats::StatResult Take() const {
+    if (failure_) std::rethrow_exception(failure_);
+    return *mean_;
+  }
+
+ private:
+  static constexpr std::size_t kShared = std::size_t{1} << 16;
+  void Work() noexcept {
+    try {
+      mean_ = stats::GeometricMean(numbers_);
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
+  }
+  std::span<const double> numbers_;
+  std::optional<stats::StatResult> mean_;
+  std::exception_ptr failure_;
+};
+
+void AddRobustBeyondGeometric(RowAdder& add, const DataSet& data, const RowChoices& choices) {
   const std::span<const double> numbers = NumbersOf(data);
   const std::size_t n = numbers.size();
-  add.Add(Row::kGeometricMean, [&] { return stats::GeometricMean(numbers); });
   add.Add(Row::kHarmonicMean, [&] { return stats::HarmonicMean(numbers); });
   const double share = choices.trimShare;
   add.Add(FigureRowLabel(kTrimmedMeanLabel, share * 100.0, add.rounding.sep), [&] {
@@ -115,6 +156,16 @@ void AddRobust(RowAdder& add, const DataSet& data, const RowChoices& choices) {
   add.Add(Row::kScaledMedianAbsoluteDeviation,
           [&] { return mad.IsNumber() ? stats::StatResult(stats::Mul(stats::kMadScale, mad.Number())) : mad; });
   AddMedianInterval(add, data, choices.levelPercent);
+}
+
+void AddRobust(RowAdder& add, const DataSet& data, const RowChoices& choices) {
+  GeometricAside geometric(NumbersOf(data));
+  const std::size_t first = add.rows.size();
+  geometric.Beside(data, [&] { AddRobustBeyondGeometric(add, data, choices); });
+  const std::size_t others = add.rows.size();
+  add.Add(Row::kGeometricMean, [&] { return geometric.Take(); });
+  std::rotate(add.rows.begin() + static_cast<std::ptrdiff_t>(first),
+              add.rows.begin() + static_cast<std::ptrdiff_t>(others), add.rows.end());
 }
 
 void AddPercentiles(RowAdder& add, const DataSet& data, const RowChoices& choices) {

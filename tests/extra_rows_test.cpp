@@ -16,7 +16,9 @@
 #include "results/Analysis.h"
 #include "results/ExtraRows.h"
 #include "results/RowFormats.h"
+#include "stats/MedianDeviation.h"
 #include "stats/NormalityTest.h"
+#include "stats/RobustMeans.h"
 #include "stats/RobustTexts.h"
 
 namespace {
@@ -272,6 +274,56 @@ TEST(ExtraRows, WithOrWithoutASortedCopy) {
     EXPECT_EQ(FormatResults(copy, results::Format::kTsv, results::Digits::kEvery),
               FormatResults(selected, results::Format::kTsv, results::Digits::kEvery))
         << c.name;
+  }
+}
+
+// On a data set large enough for the geometric mean to be worked out beside
+// the other robust rows, on the engine's helper, every row is the engine's
+// own answer and the rows stand in their one order, whether the mean is a
+// number or a reason, and whether the run keeps a sorted copy or not.
+struct BesideCase {
+  const char* name;
+  std::size_t n;
+  double offset;  // added to every number: -1 puts numbers at and below 0
+  bool copyKept;
+};
+
+const BesideCase kBeside[] = {
+    {"small, on this thread", 5000, 0.0, true},
+    {"large, shared", 200000, 0.0, true},
+    {"large, shared, no sorted copy", 200000, 0.0, false},
+    {"large, shared, the mean refused", 200000, -1.0, true},
+};
+
+TEST(ExtraRows, GeometricMeanBesideTheOthers) {
+  std::mt19937_64 rng(7);
+  for (const BesideCase& c : kBeside) {
+    std::vector<double> numbers(c.n);
+    for (double& x : numbers) x = std::lognormal_distribution<double>(0.5, 0.9)(rng) + c.offset;
+    const results::Results results =
+        Analysed({.numbers = numbers, .choices = Choices(), .wholeSortLimit = 1024, .copyKept = c.copyKept});
+    std::vector<std::string> keys;
+    for (const results::ResultRow& row : results.more) keys.emplace_back(row.key);
+    const auto firstRobust = std::find(keys.begin(), keys.end(), "geometric_mean");
+    ASSERT_NE(firstRobust, keys.end()) << c.name;
+    const std::vector<std::string> robust(firstRobust, std::min(firstRobust + 5, keys.end()));
+    EXPECT_EQ(robust, (std::vector<std::string>{"geometric_mean", "harmonic_mean", "trimmed_mean", "mad", "mad_scaled"}))
+        << c.name;
+    const stats::StatResult geometric = stats::GeometricMean(numbers);
+    const results::ResultRow* row = results.Find("geometric_mean");
+    ASSERT_NE(row, nullptr) << c.name;
+    if (geometric.IsNumber()) {
+      ASSERT_EQ(row->value.kind, results::ResultValue::Kind::kNumber) << c.name << ": " << row->valueText;
+      EXPECT_EQ(row->value.engine, geometric.Number()) << c.name;
+    } else {
+      EXPECT_EQ(row->valueText, geometric.Text()) << c.name;
+    }
+    const stats::StatResult harmonic = stats::HarmonicMean(numbers);
+    const results::ResultRow* harmonicRow = results.Find("harmonic_mean");
+    ASSERT_NE(harmonicRow, nullptr) << c.name;
+    if (harmonic.IsNumber()) {
+      EXPECT_EQ(harmonicRow->value.engine, harmonic.Number()) << c.name;
+    }
   }
 }
 
