@@ -307,7 +307,8 @@ TEST(ExtraRows, GeometricMeanBesideTheOthers) {
     const auto firstRobust = std::find(keys.begin(), keys.end(), "geometric_mean");
     ASSERT_NE(firstRobust, keys.end()) << c.name;
     const std::vector<std::string> robust(firstRobust, std::min(firstRobust + 5, keys.end()));
-    EXPECT_EQ(robust, (std::vector<std::string>{"geometric_mean", "harmonic_mean", "trimmed_mean", "mad", "mad_scaled"}))
+    EXPECT_EQ(robust,
+              (std::vector<std::string>{"geometric_mean", "harmonic_mean", "trimmed_mean", "mad", "mad_scaled"}))
         << c.name;
     const stats::StatResult geometric = stats::GeometricMean(numbers);
     const results::ResultRow* row = results.Find("geometric_mean");
