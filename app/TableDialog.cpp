@@ -53,6 +53,9 @@ constexpr input::DecimalConvention kConventions[] = {
 
 QString Tr(const char* text) { return QCoreApplication::translate("TableDialog", text); }
 
+// How wide the preview's widest column is, in characters.
+constexpr int kMostCellChars = 40;
+
 QLabel* BuddyLabel(const char* text, QWidget* buddy) {
   auto* label = new QLabel(Tr(text));
   label->setBuddy(buddy);
@@ -139,8 +142,13 @@ void TableDialog::BuildControls() {
   preview_->setModel(model_);
   preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   preview_->setTabKeyNavigation(false);
-  // Rows as high as their text: more of them show.
+  // Rows as high as their text: more of them show. A cell is shown on one
+  // line and cut at a column's most width, so that one long cell (a whole
+  // file read in the wrong encoding is one) never pushes the rows out of
+  // sight.
   preview_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  preview_->setWordWrap(false);
+  preview_->horizontalHeader()->setMaximumSectionSize(preview_->fontMetrics().averageCharWidth() * kMostCellChars);
   preview_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TableDialog", "Preview")));
   columnModel_ = new QStandardItemModel(this);
   columns_ = new QTableView(this);

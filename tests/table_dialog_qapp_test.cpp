@@ -573,6 +573,28 @@ struct MnemonicCase {
   std::function<QWidget*(const TableDialog&)> control;
 };
 
+// Read in the wrong encoding, a small table is one long cell: its row stays
+// one line high and its column no wider than the preview can show, so that
+// the row and its number stay in sight, in every encoding.
+TEST_F(TableDialogTest, ALongCellKeepsItsRowInSight) {
+  std::string lab = "id,weight,height,group\n";
+  for (int i = 1; i <= 30; ++i) lab += std::to_string(i) + "," + std::to_string(50 + i) + ".5,170,A\n";
+  const QString path = Write("lab.csv", QByteArray::fromStdString(lab));
+  TableDialog dialog(path, *ReadTableStart(path.toStdString()), {".", ","});
+  dialog.resize(640, 560);
+  dialog.show();
+  QTableView& preview = *dialog.Preview();
+  const int line = preview.fontMetrics().height();
+  for (const char* encoding : {"UTF-16 (little-endian)", "UTF-16 (big-endian)", "UTF-32 (little-endian)", "UTF-8"}) {
+    SCOPED_TRACE(encoding);
+    dialog.EncodingBox()->setCurrentText(encoding);
+    ASSERT_GT(preview.model()->rowCount(), 0);
+    for (int r = 0; r < preview.model()->rowCount(); ++r) EXPECT_LE(preview.rowHeight(r), 2 * line) << "row " << r;
+    for (int c = 0; c < preview.model()->columnCount(); ++c)
+      EXPECT_LE(preview.columnWidth(c), preview.viewport()->width()) << "column " << c;
+  }
+}
+
 TEST_F(TableDialogTest, AltLettersReachTheControlsAndSpaceTicksAColumn) {
   const QString path = Write("lab.csv", kLab);
   TableDialog dialog(path, *ReadTableStart(path.toStdString()), {".", ","});
