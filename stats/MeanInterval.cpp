@@ -1,9 +1,9 @@
 #include "stats/MeanInterval.h"
 
-#include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 
 #include "stats/Arithmetic.h"
+#include "stats/Distributions.h"
 #include "stats/RobustTexts.h"
 
 namespace tallowmere::stats {
@@ -32,8 +32,7 @@ Interval MeanInterval(double mean, const StatResult& sampleDeviation, std::size_
   double halfWidth = 0.0;
   try {
     const double standardError = Div(sampleDeviation.Number(), std::sqrt(count));
-    const boost::math::students_t_distribution<double> t(count - 1.0);
-    halfWidth = Mul(boost::math::quantile(t, upperQuantile), standardError);
+    halfWidth = Mul(StudentTQuantile(count - 1.0, upperQuantile), standardError);
   } catch (...) {
     return Interval::Failed(kDivZeroText);
   }

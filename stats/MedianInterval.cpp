@@ -1,9 +1,9 @@
 #include "stats/MedianInterval.h"
 
-#include <boost/math/distributions/binomial.hpp>
-#include <boost/math/distributions/normal.hpp>
+#include <algorithm>
 #include <cmath>
 
+#include "stats/Distributions.h"
 #include "stats/RobustTexts.h"
 
 namespace tallowmere::stats {
@@ -18,10 +18,9 @@ double TailOf(double levelPercent) { return (100.0 - levelPercent) / 200.0; }
 // qualifies. Started from the normal approximation, which for the
 // probabilities here is within a few steps of it, and walked to it.
 std::size_t LargestTailCount(std::size_t n, double tail) {
-  const boost::math::binomial_distribution<double> b(static_cast<double>(n), 0.5);
-  const auto within = [&](std::size_t j) { return boost::math::cdf(b, static_cast<double>(j)) <= tail; };
   const double count = static_cast<double>(n);
-  const double z = boost::math::quantile(boost::math::normal_distribution<double>(), tail);
+  const auto within = [&](std::size_t j) { return BinomialHalfCdf(count, static_cast<double>(j)) <= tail; };
+  const double z = NormalQuantile(tail);
   const double guess = std::floor(count / 2.0 + z * std::sqrt(count) / 2.0 - 0.5);
   // Never past the lower middle: P(B <= j) reaches 1/2 there, above any tail.
   const std::size_t highest = (n - 1) / 2;
@@ -48,8 +47,7 @@ MedianIntervalPlaces MedianIntervalPlacesOf(std::size_t n, double levelPercent) 
   if (n == 0) return {kNeedsNumbersText};
   if (n < MedianIntervalLeastCount(levelPercent)) return {kNeedsMoreNumbersText};
   const std::size_t j = LargestTailCount(n, TailOf(levelPercent));
-  const boost::math::binomial_distribution<double> b(static_cast<double>(n), 0.5);
-  const double missed = boost::math::cdf(b, static_cast<double>(j));
+  const double missed = BinomialHalfCdf(static_cast<double>(n), static_cast<double>(j));
   return {nullptr, j, n - 1 - j, 100.0 * (1.0 - 2.0 * missed)};
 }
 

@@ -1,13 +1,13 @@
 #include "stats/NormalQQ.h"
 
 #include <algorithm>
-#include <boost/math/distributions/normal.hpp>
 #include <cmath>
 #include <cstddef>
 #include <span>
 #include <vector>
 
 #include "stats/Distribution.h"
+#include "stats/Distributions.h"
 
 namespace tallowmere::stats {
 
@@ -21,13 +21,12 @@ double PositionOffset(std::size_t n) { return n <= 10 ? 3.0 / 8.0 : 0.5; }
 double NormalQQTheoretical(std::size_t place, std::size_t n) {
   const double a = PositionOffset(n);
   const double position = (static_cast<double>(place) + 1.0 - a) / (static_cast<double>(n) + 1.0 - 2.0 * a);
-  return boost::math::quantile(boost::math::normal_distribution<double>(), position);
+  return NormalQuantile(position);
 }
 
 NormalQQLine QQLineThroughQuartiles(double firstQuartile, double thirdQuartile) {
-  const boost::math::normal_distribution<double> normal;
-  const double low = boost::math::quantile(normal, 0.25);
-  const double high = boost::math::quantile(normal, 0.75);
+  const double low = NormalQuantile(0.25);
+  const double high = NormalQuantile(0.75);
   const double slope = (thirdQuartile - firstQuartile) / (high - low);
   return {.intercept = firstQuartile - slope * low, .slope = slope};
 }
@@ -47,7 +46,6 @@ std::vector<std::size_t> ThinnedQQPlaces(std::size_t n, std::size_t most) {
   places.reserve(most);
   places.push_back(0);
   if (most == 1) return places;
-  const boost::math::normal_distribution<double> normal;
   const double a = PositionOffset(n);
   const double span = static_cast<double>(n) + 1.0 - 2.0 * a;
   // The positions are symmetric about the middle, and so their quantiles.
@@ -57,7 +55,7 @@ std::vector<std::size_t> ThinnedQQPlaces(std::size_t n, std::size_t most) {
   for (std::size_t k = 1; k + 1 < most; ++k) {
     const double quantile = -highest + step * static_cast<double>(k);
     // The place whose position is nearest to this quantile's probability.
-    const double place = std::round(boost::math::cdf(normal, quantile) * span + a - 1.0);
+    const double place = std::round(NormalCdf(quantile) * span + a - 1.0);
     const auto chosen = static_cast<std::size_t>(std::clamp(place, 0.0, last));
     if (chosen > places.back()) places.push_back(chosen);
   }

@@ -1,11 +1,12 @@
 #include "stats/OmnibusNormality.h"
 
 #include <algorithm>
-#include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <span>
+
+#include "stats/Distributions.h"
 
 namespace tallowmere::stats {
 
@@ -166,7 +167,7 @@ OmnibusTest OmnibusNormality(const CentralMoments& moments) {
   const double zKurtosis = KurtosisZ(n, kurtosis);
   if (std::isnan(zKurtosis)) return {.test = {.error = kKurtosisOutsideApproximation}};
   const double k2 = zSkewness * zSkewness + zKurtosis * zKurtosis;
-  const double p = boost::math::cdf(boost::math::complement(boost::math::chi_squared_distribution<double>(2.0), k2));
+  const double p = ChiSquaredUpperTail(2.0, k2);
   return {.skewnessZ = zSkewness, .kurtosisZ = zKurtosis, .test = {.statistic = k2, .pValue = p}};
 }
 

@@ -1,11 +1,12 @@
 #include "stats/ShapiroWilk.h"
 
-#include <boost/math/distributions/normal.hpp>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
 #include <span>
 #include <vector>
+
+#include "stats/Distributions.h"
 
 namespace tallowmere::stats {
 
@@ -41,12 +42,11 @@ std::vector<double> HalfCoefficients(std::size_t n) {
   }
   // The approximate expected normal order statistics (Blom's scores), of
   // the lower half, and the squared length of the whole vector.
-  const boost::math::normal_distribution<double> normal;
   std::vector<double> m(half);
   double squares = 0.0;
   const double count = static_cast<double>(n);
   for (std::size_t i = 0; i < half; ++i) {
-    m[i] = -boost::math::quantile(normal, (static_cast<double>(i + 1) - 0.375) / (count + 0.25));
+    m[i] = -NormalQuantile((static_cast<double>(i + 1) - 0.375) / (count + 0.25));
     squares += m[i] * m[i];
   }
   squares *= 2.0;
@@ -129,7 +129,7 @@ double PValue(std::size_t n, const WValue& w) {
     const double logCount = std::log(count);
     z = (y - Polynomial(kLargeMean, logCount)) / std::exp(Polynomial(kLargeLogSd, logCount));
   }
-  return boost::math::cdf(boost::math::complement(boost::math::normal_distribution<double>(), z));
+  return NormalUpperTail(z);
 }
 
 }  // namespace

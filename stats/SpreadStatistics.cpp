@@ -1,7 +1,7 @@
 // The statistics beyond the twelve rows: order statistics read from the
+
 // sorted order, the kurtosis, the standard error and the mean's confidence
 // interval.
-#include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "stats/Arithmetic.h"
 #include "stats/Distribution.h"
+#include "stats/Distributions.h"
 #include "stats/OrderStatistics.h"
 #include "stats/Statistics.h"
 
@@ -168,8 +169,7 @@ StatResult DataSet::GetStandardError() const {
 double DataSet::ConfidenceHalfWidth() const {
   if (!methodIsSample_) throw core::ArithmeticError(core::kDivisionByZero);
   const double standardError = StandardErrorValue();
-  const boost::math::students_t_distribution<double> t(static_cast<double>(LoopBound() - 1));
-  return stats::Mul(boost::math::quantile(t, kConfidenceQuantile), standardError);
+  return stats::Mul(StudentTQuantile(static_cast<double>(LoopBound() - 1), kConfidenceQuantile), standardError);
 }
 
 StatResult DataSet::GetConfidenceLow() const {
